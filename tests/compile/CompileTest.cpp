@@ -82,9 +82,16 @@ TEST(SiteChangesTest, TellsEachFileOnceAsItWasBeforeTheRun) {
 }
 
 TEST(SitemapTest, OnlyAddressesOfTheWebWillDo) {
-  for (const char* address : {"http://a.b", "https://a.b/c/"}) EXPECT_TRUE(IsPublicAddress(address)) << address;
-  for (const char* address : {"", "a.b", "ftp://a.b", "https://", "https:///x", "https://a.b/?q", "https://a.b/#f"}) {
+  for (const char* address : {"http://a.b", "https://a.b/c/", "HTTPS://a.b/@c"})
+    EXPECT_TRUE(IsPublicAddress(address)) << address;
+  for (const char* address : {"", "a.b", "ftp://a.b", "https://", "https:///x", "https://a.b/?q", "https://a.b/#f",
+                              "https://a.b/c d/", "https://a.b/\n", "https://a.b/\x7F", "https://me:secret@a.b/"}) {
     EXPECT_FALSE(IsPublicAddress(address)) << address;
+  }
+  for (const char* address : {"https://a.b/index.html", "http://a.b/c/x.HTM"})
+    EXPECT_TRUE(NamesAPage(address)) << address;
+  for (const char* address : {"https://a.htm", "https://a.htm/b", "https://a.b/x.html/"}) {
+    EXPECT_FALSE(NamesAPage(address)) << address;
   }
 }
 

@@ -61,8 +61,9 @@ TEST(SiteChangesTest, TellsEachFileOnceAsItWasBeforeTheRun) {
 TEST(SitemapTest, OnlyAddressesOfTheWebWillDo) {
   for (const char* address : {"http://a.b", "https://a.b/c/", "HTTPS://a.b/@c"})
     EXPECT_TRUE(IsPublicAddress(address)) << address;
-  for (const char* address : {"", "a.b", "ftp://a.b", "https://", "https:///x", "https://a.b/?q", "https://a.b/#f",
-                              "https://a.b/c d/", "https://a.b/\n", "https://a.b/\x7F", "https://me:secret@a.b/"}) {
+  for (const char* address :
+       {"", "a.b", "ftp://a.b", "https://", "https:///x", "https://a.b/?q", "https://a.b/#f", "https://a.b/c d/",
+        "https://a.b/\n", "https://a.b/\x7F", "https://me:secret@a.b/", "https://\xC3\xA4.b/"}) {
     EXPECT_FALSE(IsPublicAddress(address)) << address;
   }
   for (const char* address : {"https://a.b/index.html", "http://a.b/c/x.HTM"})
